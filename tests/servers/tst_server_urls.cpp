@@ -7,8 +7,14 @@
 #include "support/program.h"
 #include "support/project_support.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using database::server::readUrl;
 using database::server::server_url;
@@ -80,6 +86,55 @@ private Q_SLOTS:
         const program_result result = runProgram({"verify", m_project, "--url", text});
         QCOMPARE(result.status, 2);
         QCOMPARE(QString::fromUtf8(result.errors), "--url: " + reason + '\n');
+    }
+
+    void hiddenPasswords_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("hidden");
+        QTest::newRow("password") << QByteArray("postgresql://ann:s:c@h/d")
+                                  << QByteArray("postgresql://ann:***@h/d");
+        QTest::newRow("with an at") << QByteArray("mysql://ann:a@b@h:33/d@e")
+                                    << QByteArray("mysql://ann:***@h:33/d@e");
+        QTest::newRow("without path") << QByteArray("mysql://ann:abc@h") << QByteArray("mysql://ann:***@h");
+        for (const char * const same : {"postgresql://ann@h:5/d", "postgresql://h:5/d", "sqlite:a:b@c",
+                                        "shop.json", "http://h/a:b@c", "", "://"}) {
+            QTest::newRow(qPrintable(QStringLiteral("'%1'").arg(same)))
+                << QByteArray(same) << QByteArray(same);
+        }
+    }
+    void hiddenPasswords()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(const QByteArray, hidden);
+        database::server::hidePassword(text.data());
+        QCOMPARE(text, hidden);
+    }
+
+    /// Lists of processes show everybody what a program was given.
+    void aPasswordInTheListOfProcesses()
+    {
+        const int listening = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in place{};
+        place.sin_family = AF_INET;
+        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(place);
+        auto * const address = reinterpret_cast<sockaddr *>(&place);
+        QVERIFY(bind(listening, address, size) == 0 && listen(listening, 1) == 0 &&
+                getsockname(listening, address, &size) == 0);
+        QProcess program;
+        program.start(KORVANE_PROGRAM,
+                      {"import",
+                       QStringLiteral("postgresql://ann:sesame@127.0.0.1:%1/d").arg(ntohs(place.sin_port)),
+                       m_folder.filePath("new.korv")});
+        const int connection = accept(listening, nullptr, nullptr);
+        const QByteArray list = support::bytesOf(QStringLiteral("/proc/%1/cmdline").arg(program.processId()));
+        close(connection);
+        close(listening);
+        QVERIFY(program.waitForFinished());
+        QVERIFY2(list.contains("postgresql://ann:******@127.0.0.1:"), list.constData());
+        const QByteArray errors = program.readAllStandardError();
+        QVERIFY2(!errors.isEmpty() && !errors.contains("sesame"), errors.constData());
     }
 
     void aSqliteFile()
