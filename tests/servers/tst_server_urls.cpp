@@ -7,12 +7,14 @@
 #include "support/program.h"
 #include "support/project_support.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -45,6 +47,12 @@ private Q_SLOTS:
             << "postgresql://ann:a%3Ab@%2Frun:5433/shop"
             << QStringList{"postgresql", "/run", "5433", "ann", "a:b", "shop"}
             << "postgresql://ann@/run:5433/shop";
+        QTest::newRow("address") << "mysql://[::1]:3307/shop"
+                                 << QStringList{"mysql", "::1", "3307", "", "", "shop"}
+                                 << "mysql://[::1]:3307/shop";
+        QTest::newRow("signs in names") << "postgresql://ann%40home:p%2F%3F%23%40@h/a%40b%2Fc%3F"
+                                        << QStringList{"postgresql", "h", "0", "ann@home", "p/?#@", "a@b/c?"}
+                                        << "postgresql://ann@home@h/a@b/c?";
         QTest::newRow("file") << "sqlite:/tmp/a:b.db" << QStringList{"sqlite", "", "0", "", "", "/tmp/a:b.db"}
                               << "sqlite:/tmp/a:b.db";
     }
@@ -74,6 +82,22 @@ private Q_SLOTS:
             << "it names no database; a URL is postgresql://[user@]host[:port]/database";
         QTest::newRow("host") << "mysql:///d"
                               << "it names no host; a URL is mysql://[user@]host[:port]/database";
+        const QString signs =
+            "a '@', '/', '?' or '#' in a name or a password is written %40, %2F, %3F or %23";
+        QTest::newRow("slash in the password") << "postgresql://ann:se:c/ret@h/d" << signs;
+        QTest::newRow("slash and at") << "mysql://ann:se@c/ret@h/d" << signs;
+        const QString options = "options behind '?' or '#' are not taken; in the name of a database these "
+                                "are written %3F and %23";
+        QTest::newRow("options") << "postgresql://ann@h/d?sslmode=require" << options;
+        QTest::newRow("options of a socket") << "postgresql://ann@%2Frun/d?sslmode=require" << options;
+        QTest::newRow("fragment") << "mariadb://ann@h/d#x" << options;
+        const QString port = "its port is no number from 1 to 65535";
+        QTest::newRow("port in letters") << "postgresql://h:54x/d" << port;
+        QTest::newRow("password without host") << "postgresql://ann:secret/d" << port;
+        QTest::newRow("great port") << "mysql://h:65536/d" << port;
+        QTest::newRow("no port") << "mysql://h:0/d" << port;
+        QTest::newRow("port of an address") << "mysql://[::1]:x/d" << port;
+        QTest::newRow("port of a socket") << "postgresql://ann@%2Frun:x/d" << port;
         QTest::newRow("file") << "sqlite:"
                               << "'sqlite:' names no file";
     }
@@ -95,8 +119,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("hidden");
         QTest::newRow("password") << QByteArray("postgresql://ann:s:c@h/d")
                                   << QByteArray("postgresql://ann:***@h/d");
-        QTest::newRow("with an at") << QByteArray("mysql://ann:a@b@h:33/d@e")
-                                    << QByteArray("mysql://ann:***@h:33/d@e");
+        QTest::newRow("with an at") << QByteArray("mysql://ann:a@b@h:33/d%40e")
+                                    << QByteArray("mysql://ann:***@h:33/d%40e");
+        QTest::newRow("with a slash")
+            << QByteArray("mysql://ann:a/b@h:33/d") << QByteArray("mysql://ann:***@h:33/d");
+        QTest::newRow("with both") << QByteArray("mysql://ann:a@b/c@h/d")
+                                   << QByteArray("mysql://ann:*****@h/d");
         QTest::newRow("without path") << QByteArray("mysql://ann:abc@h") << QByteArray("mysql://ann:***@h");
         for (const char * const same : {"postgresql://ann@h:5/d", "postgresql://h:5/d", "sqlite:a:b@c",
                                         "shop.json", "http://h/a:b@c", "", "://"}) {
@@ -108,28 +136,47 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, text);
         QFETCH(const QByteArray, hidden);
-        database::server::hidePassword(text.data());
+        (void)database::server::hidePassword(text.data());
         QCOMPARE(text, hidden);
+    }
+
+    /// What is told of arguments that are wrong does not repeat a password among them.
+    void passwordsInMessages_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("errors");
+        const QString url = "postgresql://ann:sesame@127.0.0.1:1/d";
+        const QString shown = "postgresql://ann:***@127.0.0.1:1/d";
+        QTest::newRow("source") << QStringList{"verify", url} << shown + ": does not exist; check the name\n";
+        QTest::newRow("path") << QStringList{"dump", url}
+                              << QDir::currentPath() +
+                                     "/postgresql:/ann:***@127.0.0.1:1/d: does not exist; check the name\n";
+        QTest::newRow("database")
+            << QStringList{"check", "x.json", "--db", url}
+            << "'" + shown +
+                   "' is not a database; they are generic, sqlite, mysql, mariadb, postgresql, oracle, "
+                   "mssqlserver, all\n";
+        QTest::newRow("joined") << QStringList{"check", "x.json", "--format=" + url}
+                                << "'" + shown +
+                                       "' is not a value of --format; it takes text, json, sarif, github, "
+                                       "gitlab, markdown\n";
+    }
+    void passwordsInMessages()
+    {
+        QFETCH(const QStringList, arguments);
+        QFETCH(const QString, errors);
+        QCOMPARE(QString::fromUtf8(runProgram(arguments).errors), errors);
     }
 
     /// Lists of processes show everybody what a program was given.
     void aPasswordInTheListOfProcesses()
     {
-        const int listening = socket(AF_INET, SOCK_STREAM, 0);
-        if (listening < 0) {
-            QFAIL("no socket can be made");
-        }
-        sockaddr_in place{};
-        place.sin_family = AF_INET;
-        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(place);
-        auto * const address = reinterpret_cast<sockaddr *>(&place);
-        QVERIFY(bind(listening, address, size) == 0 && listen(listening, 1) == 0 &&
-                getsockname(listening, address, &size) == 0);
+        int port = 0;
+        const int listening = listenHere(port);
+        QVERIFY(listening >= 0);
         QProcess program;
         program.start(KORVANE_PROGRAM,
-                      {"import",
-                       QStringLiteral("postgresql://ann:sesame@127.0.0.1:%1/d").arg(ntohs(place.sin_port)),
+                      {"import", QStringLiteral("postgresql://ann:sesame@127.0.0.1:%1/d").arg(port),
                        m_folder.filePath("new.korv")});
         const int connection = accept(listening, nullptr, nullptr);
         const QByteArray list = support::bytesOf(QStringLiteral("/proc/%1/cmdline").arg(program.processId()));
@@ -139,6 +186,25 @@ private Q_SLOTS:
         QVERIFY2(list.contains("postgresql://ann:******@127.0.0.1:"), list.constData());
         const QByteArray errors = program.readAllStandardError();
         QVERIFY2(!errors.isEmpty() && !errors.contains("sesame"), errors.constData());
+    }
+
+    /// Where a port is named the socket that this machine's own server has is not meant.
+    void aPortOfThisMachine()
+    {
+        int port = 0;
+        const int listening = listenHere(port);
+        QVERIFY(listening >= 0);
+        QProcess program;
+        program.start(KORVANE_PROGRAM, {"import", QStringLiteral("mysql://ann@localhost:%1/d").arg(port),
+                                        m_folder.filePath("new.korv")});
+        pollfd coming{listening, POLLIN, 0};
+        const int came = poll(&coming, 1, 20000);
+        if (came == 1) {
+            close(accept(listening, nullptr, nullptr));
+        }
+        close(listening);
+        QVERIFY(program.waitForFinished());
+        QVERIFY2(came == 1, program.readAllStandardError().constData());
     }
 
     void aSqliteFile()
@@ -332,6 +398,21 @@ private Q_SLOTS:
     }
 
 private:
+    /// A socket of this machine that somebody may connect to; negative when there is none.
+    static int listenHere(int & port)
+    {
+        const int listening = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in place{};
+        place.sin_family = AF_INET;
+        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(place);
+        auto * const address = reinterpret_cast<sockaddr *>(&place);
+        const bool isListening = listening >= 0 && bind(listening, address, size) == 0 &&
+                                 listen(listening, 1) == 0 && getsockname(listening, address, &size) == 0;
+        port = ntohs(place.sin_port);
+        return isListening ? listening : -1;
+    }
+
     QTemporaryDir m_folder;
     QString m_project;
 };
